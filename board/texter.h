@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/topplista.h"
+
+#include <QString>
+
+/// What the game says.
+namespace texter {
+
+inline constexpr auto version = "v0.99 beta";
+
+inline constexpr auto morVask = "MorVask";
+inline constexpr auto yay = "Yay!";
+inline constexpr auto nastaNiva = "Nästa nivå";
+inline constexpr auto spelaIgen = "Spela igen";
+
+inline constexpr auto grattis = "Grattis!";
+inline constexpr auto roj = "Röj!";
+
+QString fonstertitel();
+QString antalMinor(int antal);
+QString antalRutor(int antal);
+
+/// Minutes and seconds, each with at least two digits.
+QString klocka(int sekunder);
+
+QString gratulation(int poang, int plats);
+
+/// A heading, an empty line and one line for each place, each ended by a carriage return.
+/// Line breaks within a name become blanks.
+QString topplista(const Topplista& lista);
+
+} // namespace texter
