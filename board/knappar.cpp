@@ -43,7 +43,7 @@ void Knappar::paintEvent(QPaintEvent* handelse) {
     malare.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Knapp& knapp : knappar) {
         if (knapp.synlig && handelse->rect().intersects(knapp.yta)) {
-            malare.drawPixmap(knapp.yta, Knappbilder.at(static_cast<std::size_t>(knapp.bild)));
+            malare.drawImage(knapp.yta, Knappbilder.at(static_cast<std::size_t>(knapp.bild)));
         }
     }
 }

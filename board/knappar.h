@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -42,6 +42,6 @@ protected:
 private:
     void ritaOm(const Knapp& knapp);
 
-    std::vector<QPixmap> Knappbilder;
+    std::vector<QImage> Knappbilder;
     std::vector<Knapp> knappar;
 };

@@ -94,7 +94,7 @@ private:
     int senastePoang = 0; ///< The points of the game last lost, waiting for a name.
     Topplista topplista;
 
-    std::vector<QPixmap> BakgrundsBild = bilder::laddaBakgrundsbilder();
+    std::vector<QImage> BakgrundsBild = bilder::laddaBakgrundsbilder();
     QTimer Timer1{this};
 
     // The controls. Their order here is their stacking, from the bottom up, and their tab order.

@@ -1,31 +1,47 @@
 #include "platform/bilder.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 namespace {
 
-// The files are named by their two-digit index, so the order of names is the order of indices.
-std::vector<QPixmap> laddaMapp(const QDir& mapp) {
-    std::vector<QPixmap> serie;
+QImage laddaPng(const QString& fil) {
+    return QImage(fil, "png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A PPM file ends in its bare pixels, so the image can point straight into the program: there is
+// nothing to decode at launch, and a picture takes no memory until it is drawn.
+QImage laddaPpm(const QString& fil) {
+    const QSize storlek = QImageReader(fil, "ppm").size();
+    const qsizetype radlangd = qsizetype{3} * storlek.width();
+    const QResource resurs(fil);
+    const uchar* pixlar = resurs.data() + resurs.size() - radlangd * storlek.height();
+    return {pixlar, storlek.width(), storlek.height(), radlangd, QImage::Format_RGB888};
+}
+
+std::vector<QImage> laddaSerie(const QDir& mapp, QImage (*ladda)(const QString&)) {
+    std::vector<QImage> serie;
     for (const QString& namn : mapp.entryList(QDir::Files, QDir::Name)) {
-        serie.emplace_back(mapp.filePath(namn));
+        serie.push_back(ladda(mapp.filePath(namn)));
     }
     return serie;
 }
 
 } // namespace
 
-std::vector<QPixmap> bilder::laddaKnappbilder() {
-    return laddaMapp({":/cells"});
+std::vector<QImage> bilder::laddaKnappbilder() {
+    return laddaSerie({qGuiApp->devicePixelRatio() > 1 ? ":/cells-2x" : ":/cells"}, laddaPng);
 }
 
-std::vector<QPixmap> bilder::laddaBakgrundsbilder() {
-    return laddaMapp({":/levels"});
+std::vector<QImage> bilder::laddaBakgrundsbilder() {
+    return laddaSerie({":/levels"}, laddaPpm);
 }
 
-QPixmap bilder::laddaSplash() {
-    return {":/splash.png"};
+QImage bilder::laddaSplash() {
+    return laddaPpm(":/splash.ppm");
 }
 
 QIcon bilder::laddaIkon() {
@@ -34,7 +50,7 @@ QIcon bilder::laddaIkon() {
     return ikon;
 }
 
-void Bildyta::sattBild(const QPixmap& ny) {
+void Bildyta::sattBild(const QImage& ny) {
     bild = ny;
     update();
 }
@@ -42,5 +58,5 @@ void Bildyta::sattBild(const QPixmap& ny) {
 void Bildyta::paintEvent(QPaintEvent* /*handelse*/) {
     QPainter malare(this);
     malare.setRenderHint(QPainter::SmoothPixmapTransform);
-    malare.drawPixmap(0, 0, bild);
+    malare.drawImage(0, 0, bild);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
 
-/// The pictures that are built into the program. Every call decodes afresh.
+/// The pictures that are built into the program. A series is indexed by its files' numbers.
 namespace bilder {
 
-std::vector<QPixmap> laddaKnappbilder();
-std::vector<QPixmap> laddaBakgrundsbilder();
-QPixmap laddaSplash();
+/// On a scaled screen these come with twice the pixels, which keeps the digits sharp.
+std::vector<QImage> laddaKnappbilder();
+std::vector<QImage> laddaBakgrundsbilder();
+QImage laddaSplash();
 QIcon laddaIkon();
 
 } // namespace bilder
@@ -21,11 +22,11 @@ class Bildyta : public QWidget {
 public:
     using QWidget::QWidget;
 
-    void sattBild(const QPixmap& ny);
+    void sattBild(const QImage& ny);
 
 protected:
     void paintEvent(QPaintEvent* handelse) override;
 
 private:
-    QPixmap bild;
+    QImage bild;
 };

@@ -35,7 +35,7 @@ TEST(Winning, AllSixteenLevelsInOneRun) {
                            352, 304, 175, 165, 160, 140, 200, 280};
     const std::array mines{17, 25, 29, 26, 26, 24, 23, 29, 53, 49, 30, 30, 30, 28, 42, 62};
     const std::array pictures{0, 6, 9, 7, 5, 4, 1, 10, 11, 12, 3, 2, 13, 15, 14, 8};
-    const std::vector<QPixmap> gallery = bilder::laddaBakgrundsbilder();
+    const std::vector<QImage> gallery = bilder::laddaBakgrundsbilder();
 
     Player player;
     const QPoint corner = player.window.pos();
@@ -59,7 +59,7 @@ TEST(Winning, AllSixteenLevelsInOneRun) {
         // Below the button, the window now shows the level's picture and nothing else.
         const QRect seen(0, 3, board.width() - 2, board.height() - 3);
         EXPECT_EQ(player.window.grab(seen.translated(2, 32)).toImage(),
-                  gallery[pictures[level]].copy(seen).toImage());
+                  gallery[pictures[level]].copy(seen).convertToFormat(QImage::Format_RGB32));
         player.push("Tidtagare");
     }
     EXPECT_EQ(points, 14920);
