@@ -79,7 +79,9 @@ void Player::click(QPoint inWindow, Qt::MouseButton button, Qt::KeyboardModifier
 
 void Player::release() {
     if (const auto button = std::exchange(heldButton, Qt::NoButton); button != Qt::NoButton) {
-        QTest::mouseRelease(window.windowHandle(), button, {}, heldAt);
+        // The press may have started a level with a smaller window.
+        const QPoint at = window.rect().contains(heldAt) ? heldAt : QPoint(1, 1);
+        QTest::mouseRelease(window.windowHandle(), button, {}, at);
     }
 }
 
