@@ -12,8 +12,8 @@ QImage laddaPng(const QString& fil) {
     return QImage(fil, "png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A PPM file ends in its bare pixels, so the image can point straight into the program: there is
-// nothing to decode at launch, and a picture takes no memory until it is drawn.
+// The resources are stored uncompressed and a PPM file ends in its bare pixels, so the image can
+// point straight into the program: nothing to decode, and no memory taken until it is drawn.
 QImage laddaPpm(const QString& fil) {
     const QSize storlek = QImageReader(fil, "ppm").size();
     const qsizetype radlangd = qsizetype{3} * storlek.width();
