@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -40,10 +41,9 @@ void report(const char* what, double value, const char* unit) {
     std::printf("%-52s %8.2f %s\n", what, value, unit);
 }
 
-/// The verdict is on the figure as printed.
 void report(const char* what, double value, const char* unit, double target) {
     std::printf("%-52s %8.2f %-3s at most %5.2f: %s\n", what, value, unit, target,
-                value < target + 0.005 ? "met" : "MISSED");
+                value <= target ? "met" : "MISSED");
 }
 
 void await(const std::function<bool()>& condition) {
@@ -130,17 +130,20 @@ void measureTheRunningProgram(Desktop& desktop) {
         await([&] { return game.shows(90, Knappbild::Tackt); });
         return press;
     };
-    // The first few bring in the code and the glyphs that play needs.
     Samples presses(rounds);
     std::ranges::generate(presses, flagAndRestart);
     report("a press to its cell on the screen", median(presses), "ms", frame);
 
-    const double memory = residentMegabytes(process);
-    for (int start = 0; start < 1000; ++start) {
-        flagAndRestart();
-    }
-    report("memory gained by a thousand level starts", residentMegabytes(process) - memory, "MB",
-           0);
+    Samples gains(5);
+    std::ranges::generate(gains, [&] {
+        const double memory = residentMegabytes(process);
+        for (int start = 0; start < 1000; ++start) {
+            flagAndRestart();
+        }
+        return residentMegabytes(process) - memory;
+    });
+    report("memory gained by a thousand level starts", median(gains), "MB", 0);
+    report("  by all five thousand", std::accumulate(gains.begin(), gains.end(), 0.0), "MB");
     game.close();
 }
 
@@ -150,6 +153,7 @@ void paint() {
 }
 
 // A picture takes memory only once it has been drawn, so the most is used after a whole run.
+// The figure adds what two processes measured, and swings by half a megabyte between runs.
 void measureAWholeRun(double extraMemoryAtLaunch) {
     Player player;
     paint();
