@@ -169,19 +169,21 @@ void measureAWholeRun(double extraMemoryAtLaunch) {
 }
 
 void measurePausesAndTheLargestLevel() {
+    constexpr int largestLevel = 8;
+    std::vector<std::chrono::steady_clock::time_point> pauseStarts;
     Player player;
+    player.duringPause = [&] {
+        pauseStarts.push_back(std::chrono::steady_clock::now());
+        std::this_thread::sleep_for(player.pauses.back());
+    };
 
     // With every mine at the bottom, one press floods the whole board and then reveals it.
     Samples floods;
     Samples reveals;
-    for (int level = 0; level < 8; ++level) {
+    for (int level = 0; level < largestLevel; ++level) {
         const int cells = player.cellCount();
-        std::vector<std::chrono::steady_clock::time_point> pauseStarts;
+        pauseStarts.clear();
         player.pauses.clear();
-        player.duringPause = [&] {
-            pauseStarts.push_back(std::chrono::steady_clock::now());
-            std::this_thread::sleep_for(player.pauses.back());
-        };
         player.draw(range(cells - nivaer.at(level).geAntalMinor() + 1, cells));
 
         const auto start = std::chrono::steady_clock::now();

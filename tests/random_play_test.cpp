@@ -141,7 +141,7 @@ private:
         }
 
         EXPECT_EQ(player.clockRuns(), playing);
-        EXPECT_EQ(mines, minesOnABoardOf(count));
+        EXPECT_EQ(mines, nivaer[level].geAntalMinor());
         EXPECT_EQ(player.text("KnapparKvar"), std::to_string(count - opened - flagged));
         const bool won = !playing && player.shown("Bakgrund");
         for (int cell = 1; cell <= count; ++cell) {
@@ -149,11 +149,6 @@ private:
             ASSERT_TRUE(!won || state.oppnad != state.mina) << "won with cell " << cell << " wrong";
             ASSERT_EQ(player.picture(cell), expectedPicture(cell, playing)) << "cell " << cell;
         }
-    }
-
-    static int minesOnABoardOf(int count) {
-        const auto size = [](const NivaData& each) { return each.geRutnat().antalRutor(); };
-        return std::ranges::find(nivaer, count, size)->geAntalMinor();
     }
 
     Knappbild expectedPicture(int cell, bool playing) const {

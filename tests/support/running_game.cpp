@@ -2,9 +2,25 @@
 
 #include "board/matt.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace {
+
+// The middle of a covered cell, a flag or a mine is opaque, so it can be compared exactly.
+constexpr QRect middle(5, 8, 15, 13);
+
+/// Read only once, since the screen is polled against it while the benchmark's clock runs.
+const QImage& middleOf(Knappbild picture) {
+    static std::map<Knappbild, QImage> known;
+    QImage& image = known[picture];
+    if (image.isNull()) {
+        const QString file =
+            QString::asprintf("%s/cells/%02d.png", MORVASK_PICTURES, static_cast<int>(picture));
+        image = QImage(file).copy(middle).convertToFormat(QImage::Format_RGB888);
+    }
+    return image;
+}
 
 QRect placeOf(int cell) {
     const NivaData& level = nivaer[0];
@@ -30,12 +46,7 @@ QImage RunningGame::grab(QRect area) const {
 }
 
 bool RunningGame::shows(int cell, Knappbild picture) const {
-    // The middle of a covered cell, a flag or a mine is opaque, so it can be compared exactly.
-    const QRect middle(5, 8, 15, 13);
-    const QImage expected(
-        QString::asprintf("%s/cells/%02d.png", MORVASK_PICTURES, static_cast<int>(picture)));
-    return grab(middle.translated(placeOf(cell).topLeft())) ==
-           expected.copy(middle).convertToFormat(QImage::Format_RGB888);
+    return grab(middle.translated(placeOf(cell).topLeft())) == middleOf(picture);
 }
 
 void RunningGame::click(QPoint point, Desktop::Button button) const {
