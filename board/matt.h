@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/nivaer.h"
-#include "board/rutmatt.h"
+#include "board/core/nivaer.h"
+#include "board/core/rutmatt.h"
 #include "platform/fonster.h"
 
 #include <QRect>

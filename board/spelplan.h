@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/dragko.h"
+#include "board/core/dragko.h"
+#include "board/core/rutnat.h"
+#include "board/core/topplista.h"
+#include "board/core/traffprov.h"
 #include "board/knappar.h"
 #include "board/kontroller.h"
-#include "board/rutnat.h"
-#include "board/topplista.h"
-#include "board/traffprov.h"
 #include "platform/bilder.h"
 #include "platform/fonster.h"
 #include "platform/omvarld.h"

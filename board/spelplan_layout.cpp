@@ -2,8 +2,8 @@
 
 #include "board/spelplan.h"
 
+#include "board/core/nivaer.h"
 #include "board/matt.h"
-#include "board/nivaer.h"
 #include "board/texter.h"
 #include "platform/typsnitt.h"
 

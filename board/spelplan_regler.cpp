@@ -2,8 +2,8 @@
 
 #include "board/spelplan.h"
 
-#include "board/nivaer.h"
-#include "board/speltid.h"
+#include "board/core/nivaer.h"
+#include "board/core/speltid.h"
 #include "board/texter.h"
 
 #include <QCoreApplication>

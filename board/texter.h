@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/topplista.h"
+#include "board/core/topplista.h"
 
 #include <QString>
 

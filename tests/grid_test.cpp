@@ -1,5 +1,5 @@
-#include "board/nivaer.h"
-#include "board/rutnat.h"
+#include "board/core/nivaer.h"
+#include "board/core/rutnat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "board/core/nivaer.h"
+#include "board/core/traffprov.h"
 #include "board/matt.h"
-#include "board/nivaer.h"
-#include "board/traffprov.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "board/core/nivaer.h"
 #include "board/matt.h"
-#include "board/nivaer.h"
 #include "board/texter.h"
 #include "tests/support/player.h"
 

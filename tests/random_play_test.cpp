@@ -1,7 +1,7 @@
 // Plays at random, in the middle of floods and reveals too, and checks after every event that the
 // game is in one piece. RANDOM_PLAY_SEED and RANDOM_PLAY_EVENTS choose another or a longer run.
 
-#include "board/nivaer.h"
+#include "board/core/nivaer.h"
 #include "tests/support/player.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "board/topplista.h"
+#include "board/core/topplista.h"
 #include "tests/support/player.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "board/nivaer.h"
+#include "board/core/nivaer.h"
 #include "tests/support/player.h"
 
 #include <gmock/gmock.h>

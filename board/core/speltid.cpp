@@ -1,4 +1,4 @@
-#include "board/speltid.h"
+#include "board/core/speltid.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "board/rutnat.h"
+#include "board/core/rutnat.h"
 
 int Rutnat::geMinor(int ruta, std::span<const RutaData> rutor) const {
     int minor = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/rutnat.h"
+#include "board/core/rutnat.h"
 
 /// The hit test: from a pointer position to a cell number, or to `ingenRuta`.
 namespace traffprov {

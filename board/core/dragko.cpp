@@ -1,4 +1,4 @@
-#include "board/dragko.h"
+#include "board/core/dragko.h"
 
 #include <utility>
 

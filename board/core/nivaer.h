@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/rutmatt.h"
-#include "board/rutnat.h"
+#include "board/core/rutmatt.h"
+#include "board/core/rutnat.h"
 
 #include <array>
 

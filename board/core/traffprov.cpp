@@ -1,6 +1,6 @@
-#include "board/traffprov.h"
+#include "board/core/traffprov.h"
 
-#include "board/rutmatt.h"
+#include "board/core/rutmatt.h"
 
 namespace {
 
