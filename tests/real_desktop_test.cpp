@@ -106,6 +106,9 @@ TEST(RealDesktop, ALostGameLeadsThroughTheNameEntryToTheListAndLeavesNoTrace) {
     EXPECT_EQ(game.close(), 0);
     EXPECT_EQ(game.process->readAll().toStdString(), "");
     const QDir home(desktop.home());
+    // Fontconfig keeps a cache here when the system's is stale. Only an empty .cache goes with it.
+    QDir(home.filePath(".cache/fontconfig")).removeRecursively();
+    home.rmdir(".cache");
     EXPECT_TRUE(home.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 

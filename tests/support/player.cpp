@@ -144,6 +144,6 @@ std::vector<std::string> Player::topList() const {
     return lines;
 }
 
-Cells Player::cellsWith(bool RutaData::*state) const {
+Cells Player::cellsWith(CellState state) const {
     return select(cellCount(), [&](int cell) { return window.geRutor()[cell].*state; });
 }

@@ -66,7 +66,6 @@ public:
 
     // What the player peeks at.
     int cellCount() const { return static_cast<int>(window.geRutor().size()) - 1; }
-    Cells cellsWith(bool RutaData::*state) const;
     Cells mines() const { return cellsWith(&RutaData::mina); }
     Cells opened() const { return cellsWith(&RutaData::oppnad); }
     Cells flagged() const { return cellsWith(&RutaData::flagga); }
@@ -74,8 +73,11 @@ public:
     Spelplan window{world()};
 
 private:
+    using CellState = bool RutaData::*;
+
     Omvarld world();
     void release();
+    Cells cellsWith(CellState state) const;
 
     const Knappar& images = find<Knappar>("Knapp");
     QTimer& timer = find<QTimer>("Timer1");
