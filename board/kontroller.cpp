@@ -29,7 +29,11 @@ void Enterknapp::keyPressEvent(QKeyEvent* handelse) {
 void Tryckyta::mousePressEvent(QMouseEvent* handelse) {
     // On a scaled screen the position has a fraction, and rounding it could name the next pixel.
     const QPointF plats = handelse->position();
-    vidTryck(handelse->button(), {qFloor(plats.x()), qFloor(plats.y())});
+    const QPoint pixel(qFloor(plats.x()), qFloor(plats.y()));
+    // While a button is held down here, Qt sends every further press here, wherever it falls.
+    if (window()->childAt(mapTo(window(), pixel)) == this) {
+        vidTryck(handelse->button(), pixel);
+    }
 }
 
 void Smaletikett::paintEvent(QPaintEvent* /*handelse*/) {
@@ -41,14 +45,47 @@ void Smaletikett::paintEvent(QPaintEvent* /*handelse*/) {
     malare.drawText(0, fontMetrics().ascent(), text());
 }
 
+void Radetikett::sattStil(QColor farg, QMargins spridning) {
+    this->farg = farg;
+    this->spridning = spridning;
+    update();
+}
+
 void Radetikett::paintEvent(QPaintEvent* /*handelse*/) {
+    // Laid out once and stamped many times, since a name may be thousands of characters long.
+    const QImage bokstaver = ritaBokstaver();
     QPainter malare(this);
-    // Otherwise a name in a right-to-left script would turn its whole line around.
+    for (int y = -spridning.top(); y <= spridning.bottom(); ++y) {
+        for (int x = -spridning.left(); x <= spridning.right(); ++x) {
+            malare.drawImage(contentsRect().topLeft() + QPoint(x, y), bokstaver);
+        }
+    }
+}
+
+QImage Radetikett::ritaBokstaver() const {
+    QImage bild(contentsRect().size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(devicePixelRatio());
+    bild.fill(Qt::transparent);
+
+    QPainter malare(&bild);
+    malare.setFont(font());
+    malare.setPen(farg);
     malare.setLayoutDirection(Qt::LeftToRight);
     const int radhojd = font().pixelSize() * 7 / 5;
     int baslinje = fontMetrics().ascent();
     for (const QString& rad : text().split('\r')) {
-        malare.drawText(0, baslinje, rad);
+        // Field by field, so that no script or control character in a name can reorder its line.
+        int x = 0;
+        for (const QString& falt : texter::delaIFalt(rad)) {
+            malare.drawText(x, baslinje, falt);
+            x += fontMetrics().horizontalAdvance(falt);
+        }
         baslinje += radhojd;
     }
+    if (!spridning.isNull()) {
+        // An emoji brings its own colours, which would make a smear instead of a rim.
+        malare.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        malare.fillRect(bild.rect(), farg);
+    }
+    return bild;
 }

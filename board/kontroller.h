@@ -37,7 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* handelse) override;
 };
 
-/// Draws nothing and reports every mouse press once, in whole pixels from its top-left corner.
+/// Draws nothing and reports every mouse press on it once, in whole pixels from its top-left
+/// corner. A press on a control that covers it does not count.
 class Tryckyta : public QWidget {
 public:
     using QWidget::QWidget;
@@ -57,12 +58,21 @@ protected:
     void paintEvent(QPaintEvent* handelse) override;
 };
 
-/// A label of plain lines parted by carriage returns. The lines keep their even spacing whatever
-/// script they hold, and one that is too long is cut off at the edge.
+/// A label for the top list's lines. They keep their even spacing and the order of their fields
+/// whatever script they hold, and one that is too long is cut off at the contents margin.
 class Radetikett : public QLabel {
 public:
     using QLabel::QLabel;
 
+    /// Gives the letters a colour that no desktop changes, and thickens them by `spridning`.
+    void sattStil(QColor farg, QMargins spridning = {});
+
 protected:
     void paintEvent(QPaintEvent* handelse) override;
+
+private:
+    QImage ritaBokstaver() const;
+
+    QColor farg;
+    QMargins spridning;
 };

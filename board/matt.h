@@ -18,8 +18,12 @@ inline constexpr QRect knapparKvar{168, 0, 81, 25};
 
 /// The top list is centred when it is shown, and the name entry centred sideways.
 inline constexpr QRect utbox{88, 88, 217, 257};
-inline constexpr QPoint skugga{1, 1};
 inline constexpr QRect enterName{104, 24, 185, 129};
+
+/// The list's shadow lies a pixel down and to the right, and spreads from there until it reaches
+/// two pixels beyond the letters on every side. The text is inset to leave room for that.
+inline constexpr QPoint skugga{1, 1};
+inline constexpr QMargins skuggspridning{3, 3, 1, 1};
 
 /// Within the name entry.
 inline constexpr QRect grattis{8, 1, 169, 15};

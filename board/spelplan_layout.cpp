@@ -59,10 +59,12 @@ void Spelplan::byggEtiketter() {
     const QFont listfont = typsnitt::arialBlack(9.75);
     byggEtikett(UtboxSkugga, "UtboxSkugga", matt::utbox, listfont);
     byggEtikett(Utbox, "Utbox", matt::utbox, listfont);
-    UtboxSkugga.setForegroundRole(QPalette::WindowText);
-    Utbox.setForegroundRole(QPalette::HighlightedText);
-    UtboxSkugga.setAttribute(Qt::WA_TransparentForMouseEvents);
-    Utbox.setAttribute(Qt::WA_TransparentForMouseEvents);
+    UtboxSkugga.sattStil(Qt::black, matt::skuggspridning);
+    Utbox.sattStil(Qt::white);
+    for (Radetikett* etikett : {&UtboxSkugga, &Utbox}) {
+        etikett->setContentsMargins(matt::skuggspridning);
+        etikett->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void Spelplan::byggBrade() {
@@ -105,7 +107,9 @@ void Spelplan::kopplaHandelser() {
     connect(&Tidtagare, &QPushButton::clicked, this,
             [this] { taEmot([this] { tidtagareKlick(); }); });
     connect(&Timer1, &QTimer::timeout, this, &Spelplan::timer1Tick);
-    connect(&Namninmatning, &QLineEdit::returnPressed, this, [this] { Röj.setFocus(); });
+    // A style may mark the focus only once it knows that the keyboard has moved it.
+    connect(&Namninmatning, &QLineEdit::returnPressed, this,
+            [this] { Röj.setFocus(Qt::ShortcutFocusReason); });
     connect(&Röj, &QPushButton::clicked, this, &Spelplan::rojKlick);
 }
 

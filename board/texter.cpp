@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr QLatin1String foreNamnet("   ");
+constexpr QLatin1String efterNamnet(": ");
+
 QString paEnRad(QString text) {
     for (const QChar brytning : QStringView(u"\n\v\f\r\u0085\u2028\u2029")) {
         text.replace(brytning, u' ');
@@ -40,8 +43,17 @@ QString texter::topplista(const Topplista& lista) {
     QString text = "Toppröjare\r\r";
     for (int plats = 1; plats <= Topplista::antalPlatser; ++plats) {
         const QString namn = paEnRad(QString::fromStdString(lista[plats].namn));
-        text += QString::number(plats) + "   " + namn + ": " + QString::number(lista[plats].poang);
-        text += '\r';
+        text += QString::number(plats) + foreNamnet + namn + efterNamnet;
+        text += QString::number(lista[plats].poang) + '\r';
     }
     return text;
+}
+
+QStringList texter::delaIFalt(const QString& rad) {
+    const qsizetype slut = rad.lastIndexOf(efterNamnet);
+    if (slut < 0) {
+        return {rad};
+    }
+    const qsizetype borjan = rad.indexOf(foreNamnet) + foreNamnet.size();
+    return {rad.left(borjan), rad.mid(borjan, slut - borjan), rad.mid(slut)};
 }

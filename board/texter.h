@@ -3,6 +3,7 @@
 #include "board/core/topplista.h"
 
 #include <QString>
+#include <QStringList>
 
 /// What the game says.
 namespace texter {
@@ -29,5 +30,9 @@ QString gratulation(int poang, int plats);
 /// A heading, an empty line and one line for each place, each ended by a carriage return.
 /// Line breaks within a name become blanks.
 QString topplista(const Topplista& lista);
+
+/// One such line in three fields: what stands before the name, the name, and what follows it.
+/// A line without a name stays whole.
+QStringList delaIFalt(const QString& rad);
 
 } // namespace texter

@@ -46,6 +46,35 @@ void replaceName(Player& player, const QString& name) {
     QTest::keySequence(player.window.windowHandle(), QKeySequence::Paste);
 }
 
+/// Puts `name` first on the list, with 137 points.
+void showListWith(Player& player, const QString& name) {
+    loseWith(player, 137);
+    replaceName(player, name);
+    player.push("Röj");
+    QApplication::processEvents();
+}
+
+/// The list's letters alone, without their shadow or the board.
+QImage lettersOfList(const Player& player) {
+    QWidget& list = player.find("Utbox");
+    QImage letters(list.size(), QImage::Format_ARGB32);
+    letters.fill(Qt::transparent);
+    list.render(&letters, {}, {}, {});
+    return letters;
+}
+
+std::vector<QPoint> solidPixels(const QImage& image) {
+    std::vector<QPoint> pixels;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y).alpha() == 255) {
+                pixels.emplace_back(x, y);
+            }
+        }
+    }
+    return pixels;
+}
+
 TEST(TopList, ANewEntryGoesBehindItsEqualsAndRotatesTheRunsBelow) {
     EXPECT_EQ(initials(listOf({100, 50, 50, 50})), "ABCDNNNNNN");
     EXPECT_EQ(initials(listOf({100, 50, 50, 30, 60})), "AECBDNNNNN");
@@ -60,6 +89,50 @@ TEST(TopList, KnowsThePlaceThatAnEntryWillTake) {
     EXPECT_EQ(list.gePlats(60), 4);
     EXPECT_EQ(list.gePlats(1), 6);
     EXPECT_EQ(list.gePlats(0), std::nullopt);
+}
+
+TEST(TopList, IsWhiteWithABlackRimAllRoundOnEveryDesktop) {
+    for (const QColor desktop : {Qt::white, Qt::darkBlue}) {
+        Player player;
+        QPalette palette(desktop);
+        palette.setColor(QPalette::HighlightedText, Qt::gray);
+        player.window.setPalette(palette);
+        showListWith(player, QString(30, u'W')); // Runs into the label's right edge.
+
+        const QImage letters = lettersOfList(player);
+        const QImage screen = player.screen();
+        const QPoint corner = player.place("Utbox").topLeft();
+        ASSERT_GT(solidPixels(letters).size(), 500);
+        for (const QPoint pixel : solidPixels(letters)) {
+            ASSERT_EQ(screen.pixel(corner + pixel), qRgb(255, 255, 255));
+            for (const QPoint step : {QPoint(-2, 0), {2, 0}, {0, -2}, {0, 2}}) {
+                const QPoint rim = pixel + step;
+                if (!letters.valid(rim) || letters.pixelColor(rim).alpha() == 0) {
+                    ASSERT_EQ(screen.pixel(corner + rim), qRgb(0, 0, 0))
+                        << rim.x() << ", " << rim.y();
+                }
+            }
+        }
+    }
+}
+
+TEST(TopList, ALineBeginsWithItsPlaceAndEndsWithItsPointsWhateverTheName) {
+    const auto endsOfLine = [](const QString& name) {
+        Player player;
+        showListWith(player, name);
+        EXPECT_EQ(player.topList().at(0), "1   " + name.toStdString() + ": 137");
+        const QImage line = lettersOfList(player).copy(0, 39, 217, 18);
+        const int end = solidPixels(line).back().x();
+        return std::pair(line.copy(0, 0, 16, 18), line.copy(end - 24, 0, 25, 18));
+    };
+    const auto expected = endsOfLine("Åsa");
+    // Overrides the direction; ends an isolate first; leaves one open.
+    const QChar backwards(0x202E);
+    for (const QString& name :
+         {QString("שלום"), QString("سلام: 5"), backwards + QString("Åsa"),
+          QChar(0x2069) + QString(backwards) + "Åsa", QChar(0x2067) + QString("שלום")}) {
+        EXPECT_TRUE(endsOfLine(name) == expected) << name.toStdString();
+    }
 }
 
 TEST(NameEntry, ALostGameLeadsThroughItToTheShownList) {
@@ -95,6 +168,13 @@ TEST(NameEntry, AnnouncesThePlaceThatTheEntryGetsAndRemembersTheName) {
     }
     EXPECT_THAT(player.text("GrattisMsg"), HasSubstr("nått 4-platsen"));
     EXPECT_EQ(player.topList().at(3), "4   xxxx: 50");
+
+    for (int place = 5; place <= 10; ++place) {
+        loseWith(player, 50);
+        player.push("Röj");
+    }
+    EXPECT_THAT(player.text("GrattisMsg"), HasSubstr("nått 10-platsen"));
+    EXPECT_EQ(player.topList().at(9), "10   xxxx: 50");
 }
 
 TEST(NameEntry, EnterOnlyMovesTheFocusEvenWhenHeldDown) {
@@ -109,6 +189,28 @@ TEST(NameEntry, EnterOnlyMovesTheFocusEvenWhenHeldDown) {
         player.key(confirm);
         EXPECT_EQ(player.topList().at(0), "1   : 1");
     }
+}
+
+TEST(NameEntry, EnterMarksTheFocusAsTabDoes) {
+    const auto buttonAfter = [](Qt::Key key) {
+        Player player;
+        loseWith(player, 1);
+        player.key(key);
+        return player.find("Röj").grab().toImage();
+    };
+    EXPECT_EQ(buttonAfter(Qt::Key_Return), buttonAfter(Qt::Key_Tab));
+}
+
+TEST(NameEntry, SurvivesAPressOnItWhileTheLosingPressIsStillHeld) {
+    Player player;
+    player.startWithWall();
+    player.open(1);
+    const QPoint mine = player.middleOf(35);
+    QTest::mousePress(player.window.windowHandle(), Qt::LeftButton, {}, mine);
+    ASSERT_TRUE(player.shown("EnterName") && player.place("EnterName").contains(mine));
+    player.click(mine, Qt::RightButton);
+    QTest::mouseRelease(player.window.windowHandle(), Qt::LeftButton, {}, mine);
+    EXPECT_TRUE(player.shown("EnterName"));
 }
 
 TEST(NameEntry, TakesPressesItselfButOneOnTheBoardDropsIt) {

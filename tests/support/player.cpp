@@ -1,5 +1,6 @@
 #include "tests/support/player.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -112,6 +113,10 @@ void Player::win() {
 
 void Player::lose() {
     open(mines().back());
+}
+
+QImage Player::screen() const {
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 std::string Player::text(const char* control) const {

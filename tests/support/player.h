@@ -54,6 +54,8 @@ public:
     Control& find(const char* name) const {
         return dynamic_cast<Control&>(*window.findChild<QObject*>(name));
     }
+    /// The window as it was really painted. `QWidget::grab` would paint it all afresh.
+    QImage screen() const;
     std::string text(const char* control) const;
     bool shown(const char* control) const { return find(control).isVisible(); }
     QRect place(const char* control) const;
