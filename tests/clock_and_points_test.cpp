@@ -1,5 +1,8 @@
 #include "tests/support/player.h"
 
+#include <QDateTime>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +15,8 @@ TEST(Clock, ShowsTheTimeSinceTheFirstPress) {
     };
     Player player;
     for (const auto [start, now, shown] : std::vector<Case>{{100.2, 101.2, "00:01"},
+                                                            {100.4, 101.6, "00:02"},
+                                                            {100.6, 102.1, "00:01"},
                                                             {100.5, 102.5, "00:02"},
                                                             {101.5, 103.5, "00:02"},
                                                             {100, 175, "01:15"},
@@ -33,6 +38,26 @@ TEST(Clock, TicksOnceASecondAndNeverEarly) {
     const auto* timer = window.findChild<QTimer*>("Timer1");
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+TEST(Clock, GoesOnTickingByItself) {
+    Player player;
+    player.find<QTimer>("Timer1").setInterval(1);
+    player.flag(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::stoi(player.text("Points")) <= -8; }, 30000));
+}
+
+TEST(Clock, TheRealTimeOfDayIsInSecondsAndTheRealPauseLetsItPass) {
+    constexpr qint64 day = 86'400'000;
+    const Omvarld world = verkligOmvarld();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    world.Sleep(std::chrono::milliseconds(20));
+    const qint64 timeOfDay = qRound64(world.tidPaDygnet() * 1000);
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+
+    const qint64 passed = (timeOfDay - before % day + day) % day;
+    EXPECT_GE(passed, 20);
+    EXPECT_LE(passed, after - before + 1);
 }
 
 TEST(Clock, ThreeDigitMinutesAreDrawnNarrowerRatherThanCutOff) {

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -33,7 +35,7 @@ TEST(FirstPress, StartsTheGameWithAnyButtonAndBesideTheCells) {
     }
 }
 
-TEST(FirstPress, TheRealChanceDiffersFromOneGameToTheNext) {
+TEST(FirstPress, TheRealChanceDiffersFromOneGameToTheNextAndReachesEveryCell) {
     const Omvarld world = verkligOmvarld();
     const auto firstDraw = [&] {
         world.Sleep(1ms);
@@ -42,6 +44,12 @@ TEST(FirstPress, TheRealChanceDiffersFromOneGameToTheNext) {
     };
     const double one = firstDraw();
     EXPECT_THAT(firstDraw(), testing::AllOf(testing::Ne(one), testing::Ge(0), testing::Lt(1)));
+
+    std::set<int> reached;
+    for (int draw = 0; draw < 10000; ++draw) {
+        reached.insert(static_cast<int>(world.slumptal() * 168) + 1);
+    }
+    EXPECT_THAT(reached, testing::ElementsAreArray(range(1, 168)));
 }
 
 TEST(Opening, ShowsTheNumberOfNeighbouringMinesWithoutAPause) {

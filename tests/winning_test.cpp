@@ -12,10 +12,12 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 
 /// Wins the first level and returns the cells in the order in which they disappeared.
-Cells revealOrder(double choice) {
+/// Chance gives `choice` and then picks the cells `drawn`.
+Cells revealOrder(double choice, const Cells& drawn = {}) {
     Player player;
     player.startWithWall();
     player.draws = {choice};
+    player.draw(drawn);
 
     Cells order;
     Cells visible = player.visibleCells();
@@ -62,10 +64,34 @@ TEST(Winning, AllSixteenLevelsInOneRun) {
                   gallery[pictures[level]].copy(seen).convertToFormat(QImage::Format_RGB32));
         player.push("Tidtagare");
     }
-    EXPECT_EQ(points, 14920);
     EXPECT_EQ(player.text("KnapparKvar"), "av 168");
     player.flag(1);
     EXPECT_EQ(player.text("Points"), "-5");
+}
+
+TEST(Winning, ABoardPressAfterTheLastLevelStartsOverWithoutThePoints) {
+    Player player;
+    for (int level = 0; level < 16; ++level) {
+        player.push("Tidtagare");
+        player.win();
+    }
+    EXPECT_EQ(player.text("Points"), "14920");
+    player.flag(1);
+    EXPECT_EQ(player.cellCount(), 168);
+    EXPECT_EQ(player.text("Points"), "-5");
+}
+
+TEST(Winning, EveryStepOfTheFloodAndTheRevealIsOnTheScreenDuringItsPause) {
+    Player player;
+    player.draw(range(152, 168));
+    int stale = 0;
+    player.duringPause = [&] {
+        const QImage painted = player.screen();
+        stale += painted == player.window.grab().toImage() ? 0 : 1;
+    };
+    player.open(1);
+    EXPECT_EQ(player.text("Tidtagare"), "Nästa nivå");
+    EXPECT_EQ(stale, 0);
 }
 
 TEST(Winning, HappensOnceEvenDeepInsideTheFirstFlood) {
@@ -104,9 +130,9 @@ TEST(Winning, TheRevealWindsDownTheRowsOrGoesAtRandom) {
     EXPECT_EQ((Cells{winding[0], winding[13], winding[14], winding[27], winding[28], winding[167]}),
               (Cells{14, 1, 15, 28, 42, 168}));
 
-    const Cells random = revealOrder(0.5);
-    EXPECT_NE(random, winding);
-    EXPECT_THAT(random, testing::UnorderedElementsAreArray(winding));
+    const Cells random = revealOrder(0.5, {100, 7, 100, 55});
+    ASSERT_THAT(random, testing::UnorderedElementsAreArray(winding));
+    EXPECT_EQ((Cells{random[0], random[1], random[2]}), (Cells{100, 7, 55}));
 }
 
 TEST(Winning, AWonLevelCannotBeLost) {
